@@ -10,6 +10,7 @@
 #ifndef _WIN32
 #include <csignal>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #endif
 
 namespace stationery {
@@ -60,13 +61,16 @@ TEST(FileNames, RelativeNamesResolveAgainstTheStationerysFolder) {
     EXPECT_EQ(resolvedPath("pale.jpg", {}), "pale.jpg");
 }
 
+// The first bytes of a JPEG: enough for the export's own look at a picture.
+const std::string kJpegHead = "\xFF\xD8\xFF\xE0";
+
 class ExportTest : public ::testing::Test {
 protected:
     void SetUp() override {
         fs::create_directory(folder.path() / "src");
         fs::create_directory(folder.path() / "out");
         picture = folder.path() / "src" / "sky.jpg";
-        test::writeFile(picture, std::string(300 * 1024, 'p'));
+        test::writeFile(picture, kJpegHead + std::string(300 * 1024, 'p'));
         settings.ImagePath = utf8FromPath(picture);
     }
     TemporaryFolder folder;
@@ -77,8 +81,8 @@ protected:
 TEST_F(ExportTest, NumberedCopiesOfTheLongestNamesStillFit) {
     const std::string stem(251, 'n');
     const fs::path source = folder.path() / "src" / (stem + ".jpg");
-    test::writeFile(source, "new");
-    test::writeFile(folder.path() / "out" / (stem + ".jpg"), "different");
+    test::writeFile(source, kJpegHead + "new");
+    test::writeFile(folder.path() / "out" / (stem + ".jpg"), kJpegHead + "different");
     settings.ImagePath = utf8FromPath(source);
     exportStationery(folder.path() / "out" / "page.htm", settings, ExportForm::TodaysClients);
     const auto names = folderEntries(folder.path() / "out");
@@ -103,7 +107,7 @@ TEST_F(ExportTest, APageLinkedToACopyOrItsSourceOverwritesNeither) {
     EXPECT_THROW(
         exportStationery(folder.path() / "out" / "onto-source.htm", settings, ExportForm::Classic),
         ExportError);
-    EXPECT_EQ(readFile(picture), std::string(300 * 1024, 'p'));
+    EXPECT_EQ(readFile(picture), kJpegHead + std::string(300 * 1024, 'p'));
 }
 
 TEST_F(ExportTest, AFailedCopyGivesTheRealReasonAndLeavesNothing) {
@@ -126,6 +130,161 @@ TEST_F(ExportTest, AFailedCopyGivesTheRealReasonAndLeavesNothing) {
     });
     EXPECT_EQ(status, 0) << "3: no limit, 4: wrong reason, 5: no error";
     EXPECT_TRUE(folderEntries(folder.path() / "out").empty());
+}
+#endif
+
+TEST(PrivatePlaces, HiddenAndSystemFoldersAreToldFromOrdinaryOnes) {
+    const fs::path own = "/home/ann/.local/share/stationery-editor/designs";
+    const struct {
+        const char* path;
+        bool isPrivate;
+    } cases[] = {
+        {"/home/ann/.ssh/id_rsa", true},
+        {"/home/ann/Pictures/.secret.jpg", true},
+        {"/home/ann/Pictures/sky.jpg", false},
+        {"/home/ann/Pictures/../.gnupg/key.jpg", true},
+        {"/home/ann/.local/share/stationery-editor/designs/linen.jpg", false},
+        {"/home/ann/.local/share/other/linen.jpg", true},
+#ifndef _WIN32
+        {"/proc/self/environ", true},
+        {"/etc/passwd", true},
+        {"/dev/zero", true},
+        {"/tmp/etc/sky.jpg", false},
+#endif
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(isInPrivatePlace(pathFromUtf8(c.path), {own}), c.isPrivate) << c.path;
+}
+
+// Every way an export must refuse, before anything is written: what it would carry is
+// not a picture or sound, comes from a hidden folder without the user's word, or the
+// page would land on something that must survive.
+TEST_F(ExportTest, RefusesWhatItMustNotCarryOrOverwriteAndWritesNothing) {
+    const fs::path out = folder.path() / "out";
+    const fs::path key = folder.path() / ".ssh" / "id_rsa";
+    fs::create_directory(key.parent_path());
+    test::writeFile(key, "-----BEGIN OPENSSH PRIVATE KEY-----");
+    const fs::path hiddenPicture = key.parent_path() / "face.jpg";
+    test::writeFile(hiddenPicture, kJpegHead + "face");
+    const fs::path stationery = out / "same.htm";
+    test::writeFile(stationery, "<html>");
+    const fs::path big = folder.path() / "src" / "huge.jpg";
+    test::writeFile(big, kJpegHead);
+    fs::resize_file(big, kMessagePictureLimit + 1);
+
+    using Code = ExportError::Code;
+    const auto withPicture = [&](const fs::path& path) {
+        StationerySettings s;
+        s.ImagePath = utf8FromPath(path);
+        return s;
+    };
+    StationerySettings keyAsSound;
+    keyAsSound.SoundPath = utf8FromPath(key);
+    ExportGuards decodingFails;
+    decodingFails.pictureProblem = [](const fs::path&) {
+        return std::string("truncated");
+    };
+    ExportGuards ofTheStationery;
+    ofTheStationery.stationeryFile = stationery;
+    ExportGuards agreeing;
+    agreeing.mayCarryPrivateFiles = [](const std::vector<fs::path>&) {
+        return true;
+    };
+
+    const struct {
+        const char* what;
+        StationerySettings settings;
+        fs::path page;
+        ExportForm form;
+        ExportGuards guards;
+        Code expected;
+    } cases[] = {
+        {"key as picture",
+         withPicture(key),
+         out / "p.htm",
+         ExportForm::TodaysClients,
+         {},
+         Code::PictureNotSupported},
+        {"key as sound",
+         keyAsSound,
+         out / "p.htm",
+         ExportForm::Classic,
+         {},
+         Code::SoundNotSupported},
+        {"picture that does not decode", settings, out / "p.eml", ExportForm::Message,
+         decodingFails, Code::PictureNotSupported},
+        {"hidden picture",
+         withPicture(hiddenPicture),
+         out / "p.htm",
+         ExportForm::Classic,
+         {},
+         Code::PicturePrivate},
+        {"template over its picture",
+         settings,
+         picture,
+         ExportForm::Message,
+         {},
+         Code::PictureUnderPage},
+        {"page over the stationery",
+         {},
+         stationery,
+         ExportForm::Message,
+         ofTheStationery,
+         Code::PageIsStationery},
+        {"page named by a folder", {}, out, ExportForm::Classic, {}, Code::PageIsFolder},
+        {"folder missing",
+         settings,
+         out / "gone" / "p.htm",
+         ExportForm::Classic,
+         {},
+         Code::FolderMissing},
+        {"picture too large for a message",
+         withPicture(big),
+         out / "p.eml",
+         ExportForm::Message,
+         {},
+         Code::PictureTooLarge},
+        {"missing picture of a message",
+         withPicture(out / "gone.jpg"),
+         out / "p.eml",
+         ExportForm::Message,
+         {},
+         Code::PictureNotRead},
+    };
+    for (const auto& c : cases) {
+        try {
+            exportStationery(c.page, c.settings, c.form, c.guards);
+            ADD_FAILURE() << c.what << ": exported";
+        } catch (const ExportError& error) {
+            EXPECT_EQ(error.code(), c.expected) << c.what << ": " << error.what();
+        }
+        EXPECT_EQ(folderEntries(out), std::vector<std::string>{"same.htm"}) << c.what;
+        EXPECT_EQ(readFile(stationery), "<html>") << c.what;
+    }
+    EXPECT_EQ(readFile(picture), kJpegHead + std::string(300 * 1024, 'p'));
+
+    // Agreed to, the hidden picture goes.
+    exportStationery(out / "p.htm", withPicture(hiddenPicture), ExportForm::Classic, agreeing);
+    EXPECT_EQ(readFile(out / "face.jpg"), kJpegHead + "face");
+}
+
+#ifndef _WIN32
+TEST_F(ExportTest, CopiesAreNeverMoreOpenThanTheirSourceAndGoBesideThePageWritten) {
+    for (const mode_t sourceMode : {0600, 0644}) {
+        TemporaryFolder place;
+        fs::create_directory(place.path() / "real");
+        ASSERT_EQ(::chmod(picture.c_str(), sourceMode), 0);
+        // The page is named through a link in another folder.
+        fs::create_symlink(place.path() / "real" / "page.htm", place.path() / "link.htm");
+        exportStationery(place.path() / "link.htm", settings, ExportForm::Classic);
+        struct stat copy {};
+        ASSERT_EQ(::stat((place.path() / "real" / "sky.jpg").c_str(), &copy), 0);
+        const mode_t mask = ::umask(0);
+        ::umask(mask);
+        EXPECT_EQ(copy.st_mode & 0777, sourceMode & ~mask & 0666);
+        EXPECT_EQ(folderEntries(place.path() / "real"),
+                  (std::vector<std::string>{"page.htm", "sky.jpg"}));
+    }
 }
 #endif
 
