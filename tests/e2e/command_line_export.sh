@@ -38,6 +38,55 @@ for args in "--export out/x.eml in/gone.htm" "--export out/x.txt in/classic/page
 done
 [ "$(ls out | wc -l)" -eq "$before" ] || fail "a failure wrote something"
 
+# Words it does not understand: status 2 with a reason, with or without a display.
+for args in "--exprot out/x.eml in/classic/page.htm" "--export out/x.eml --export out/y.eml in/classic/page.htm" \
+    "--export out/x.eml --form message --form todays in/classic/page.htm" "-x"; do
+    status=0
+    run $args >out.txt 2>err.txt || status=$?
+    [ "$status" -eq 2 ] || fail "$args: status $status"
+    grep -q "Try" err.txt || fail "$args: no usage hint"
+    grep -qi "reinstall" err.txt && fail "$args: Qt's plugin message"
+done
+status=0
+QT_QPA_PLATFORM=offscreen "$editor" --exprot x 2>err.txt || status=$?
+[ "$status" -eq 2 ] || fail "a mistyped option with a display: status $status"
+
+# Failures that name their real cause, and leave everything as it was.
+expect_failure() { # WORDS ARGS...
+    local words=$1
+    shift
+    status=0
+    run "$@" 2>err.txt || status=$?
+    [ "$status" -eq 1 ] || fail "$*: status $status"
+    grep -qF -- "$words" err.txt || fail "$*: says $(cat err.txt), not \"$words\""
+}
+cp -r in/classic keep
+picture_before=$(md5sum <"keep/sky & sea #1.jpg")
+page_before=$(md5sum <keep/page.htm)
+expect_failure "would be written over" --export "keep/sky & sea #1.jpg" --form message keep/page.htm
+expect_failure "being exported" --export keep/page.htm keep/page.htm
+expect_failure "being exported" --export ./keep/../keep/page.htm --form todays keep/page.htm
+[ "$(md5sum <"keep/sky & sea #1.jpg")" = "$picture_before" ] || fail "the picture was written over"
+[ "$(md5sum <keep/page.htm)" = "$page_before" ] || fail "the stationery was written over"
+mkdir -p folders/folder.eml
+expect_failure "is a folder" --export folders/folder.eml in/classic/page.htm
+expect_failure "folder \"nowhere\" does not exist" --export nowhere/x.eml in/classic/page.htm
+expect_failure 'FILE is empty' --export out/x.eml ""
+# A stationery naming a private file: refused by name, nothing copied.
+mkdir -p .ssh hostile
+printf -- '-----BEGIN OPENSSH PRIVATE KEY-----\n' >.ssh/id_rsa
+cp "keep/sky & sea #1.jpg" .ssh/face.jpg
+sed "s|sky%20&amp;%20sea%20%231.jpg|$PWD/.ssh/id_rsa|" keep/page.htm >hostile/key.htm
+sed "s|sky%20&amp;%20sea%20%231.jpg|$PWD/.ssh/face.jpg|" keep/page.htm >hostile/face.htm
+expect_failure "is not a JPEG, GIF or BMP picture" --export hostile/out.htm hostile/key.htm
+expect_failure "hidden or system folder" --export hostile/out.htm hostile/face.htm
+expect_failure "hidden or system folder" --export hostile/out.eml hostile/face.htm
+[ "$(ls hostile)" = "$(printf 'face.htm\nkey.htm')" ] || fail "a private file was carried: $(ls hostile)"
+# "--" ends the options: a file whose name starts with a dash.
+cp keep/page.htm ./-dash.htm
+cp "keep/sky & sea #1.jpg" .
+run --export out/dash.eml -- -dash.htm || fail "a FILE after --"
+
 # A shell loop converts many files, as the README shows.
 mkdir many
 for name in one two three; do cp -r in/classic "many/$name"; done
