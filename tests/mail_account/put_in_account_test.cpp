@@ -18,6 +18,7 @@
 #include <QSettings>
 #include <QSpinBox>
 #include <QStatusBar>
+#include <QTemporaryDir>
 
 using namespace Qt::StringLiterals;
 
@@ -135,6 +136,72 @@ TEST_F(PutInAccountTest, TheKeyringKeepsThePasswordAndNothingElseDoes) {
     ASSERT_TRUE(command.waitForFinished(30000));
     EXPECT_EQ(command.exitCode(), 0) << command.readAllStandardError().toStdString();
     EXPECT_EQ(server.messageFiles(u"Templates"_s).size(), 3);
+}
+
+} // namespace
+
+namespace {
+
+// stationery-editor --upload, as scripts use it: the answer in the exit status and on
+// standard error, and nothing stored on any failure.
+TEST(UploadCommand, PutsTheTemplateOrSaysWhyNot) {
+    DovecotServer server;
+    ASSERT_TRUE(server.started()) << server.whyNotStarted().toStdString();
+    QTemporaryDir folder;
+    const QString page = folder.filePath(u"page.htm"_s);
+    stationery::StationerySettings s;
+    stationery::StationeryWriter::save(page.toStdString(), s);
+    const QString account = u"imaps://tester@127.0.0.1:%1/"_s.arg(server.imapsPort());
+    const struct {
+        QStringList arguments;
+        QByteArray input;
+        int status;
+        QString said;
+    } cases[] = {
+        {{account, u"--password-stdin"_s, u"--trust-certificate"_s,
+          server.fingerprint().remove(u':').toLower()},
+         "correct horse\n",
+         0,
+         u"Put in the folder \"Drafts\" of tester@127.0.0.1."_s},
+        {{account, u"--password-stdin"_s},
+         "correct horse\n",
+         1,
+         u"--trust-certificate "_s + server.fingerprint()},
+        {{account, u"--trust-certificate"_s, server.fingerprint()},
+         {},
+         1,
+         u"No password for tester@127.0.0.1"_s},
+        {{account + u"Templates"_s, u"--password-stdin"_s, u"--trust-certificate"_s,
+          server.fingerprint()},
+         "wrong\n",
+         1,
+         u"refused the user name or the password"_s},
+        {{u"imaps://tester:secret@127.0.0.1/"_s},
+         {},
+         1,
+         u"A password never goes on the command line"_s},
+        {{u"https://tester@127.0.0.1/"_s}, {}, 1, u"is not an account"_s},
+    };
+    for (const auto& c : cases) {
+        QProcess command;
+        command.setProcessEnvironment([] {
+            QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+            environment.remove(u"DBUS_SESSION_BUS_ADDRESS"_s); // no keyring to ask
+            return environment;
+        }());
+        command.start(QStringLiteral(STATIONERY_EDITOR),
+                      QStringList{u"--upload"_s} + c.arguments + QStringList{page});
+        command.write(c.input);
+        command.closeWriteChannel();
+        ASSERT_TRUE(command.waitForFinished(30000));
+        const QString said =
+            QString::fromUtf8(command.readAllStandardOutput() + command.readAllStandardError());
+        EXPECT_EQ(command.exitCode(), c.status) << said.toStdString();
+        EXPECT_TRUE(said.contains(c.said)) << said.toStdString();
+        EXPECT_FALSE(said.contains(u"correct horse"_s));
+    }
+    EXPECT_EQ(server.messageFiles(u"Drafts"_s).size(), 1);
+    EXPECT_TRUE(server.messageFiles(u"Templates"_s).isEmpty());
 }
 
 } // namespace
