@@ -78,7 +78,7 @@ printf -- '-----BEGIN OPENSSH PRIVATE KEY-----\n' >.ssh/id_rsa
 cp "keep/sky & sea #1.jpg" .ssh/face.jpg
 sed "s|sky%20&amp;%20sea%20%231.jpg|$PWD/.ssh/id_rsa|" keep/page.htm >hostile/key.htm
 sed "s|sky%20&amp;%20sea%20%231.jpg|$PWD/.ssh/face.jpg|" keep/page.htm >hostile/face.htm
-expect_failure "is not a JPEG, GIF or BMP picture" --export hostile/out.htm hostile/key.htm
+expect_failure "is not a JPEG, GIF, PNG or BMP picture" --export hostile/out.htm hostile/key.htm
 expect_failure "hidden or system folder" --export hostile/out.htm hostile/face.htm
 expect_failure "hidden or system folder" --export hostile/out.eml hostile/face.htm
 [ "$(ls hostile)" = "$(printf 'face.htm\nkey.htm')" ] || fail "a private file was carried: $(ls hostile)"
